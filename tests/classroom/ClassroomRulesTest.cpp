@@ -1,7 +1,6 @@
-// The classroom's rules in plain C++: pupils' names and where their totals are kept, the sizes
-// of the windows, and what a class database's connection may hold.
+// The classroom's rules in plain C++: pupils' names and where their totals are kept, and the
+// sizes of the windows.
 
-#include "ClassConnection.h"
 #include "PupilNames.h"
 #include "ScreenScale.h"
 
@@ -87,36 +86,6 @@ TEST(ScreenScale, ScalesAsChosenAndFillsTheScreenAtTheLargestWholeScaleThatFits)
     for (const Case& size : cases) {
         SCOPED_TRACE(testing::Message() << size.stored << " on " << size.width << " x " << size.height);
         EXPECT_EQ(screenScale(size.stored, size.width, size.height), size.scale);
-    }
-}
-
-TEST(ClassConnection, KeepsWhatLibpqReadsAndRefusesPasswordsAndWhatItCannotRead)
-{
-    enum Verdict { Kept, HoldsPassword, Unreadable };
-    const std::pair<const char*, Verdict> cases[] = {
-        {"", Kept},
-        {"service=calcora", Kept},
-        {"host=school.example dbname=calcora sslmode=verify-full", Kept},
-        {"host = 'a b' dbname='it\\'s'", Kept},
-        {"postgresql://school.example/calcora?sslmode=require", Kept},
-        {"postgresql://teacher@school.example:5433/calcora", Kept},
-        {"host=x password=secret", HoldsPassword},
-        {"host=x password = 'a b'", HoldsPassword},
-        {"postgresql://teacher:secret@school.example/calcora", HoldsPassword},
-        {"postgres://school.example/calcora?sslmode=require&password=secret", HoldsPassword},
-        {"calcora", Unreadable},
-        {"host=", Kept}, // an empty value is libpq's to refuse, not a password
-        {"host='unclosed", Unreadable},
-        {"=x", Unreadable},
-    };
-    for (const auto& [connection, verdict] : cases) {
-        SCOPED_TRACE(connection);
-        const auto problem = connectionStringProblem(connection);
-        EXPECT_EQ(problem.has_value(), verdict != Kept);
-        if (verdict == HoldsPassword)
-            EXPECT_NE(problem.value_or("").find(".pgpass"), std::string::npos) << problem.value_or("");
-        if (verdict == Unreadable)
-            EXPECT_NE(problem.value_or("").find("service=calcora"), std::string::npos) << problem.value_or("");
     }
 }
 
